@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 
 namespace zelmora {
@@ -17,12 +16,5 @@ inline constexpr KeyVariant keyVariants[] = {
     {"slangMaxAmoutExceeded", "slangMaxAmountExceeded"},
     {"slangTotalAmout", "slangTotalAmount"},
 };
-
-constexpr char16_t FoldCase(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
-
-template <class Char>
-constexpr bool SameKey(std::basic_string_view<Char> key, std::string_view other) {
-  return std::ranges::equal(key, other, [](Char a, char b) { return FoldCase(a) == FoldCase(b); });
-}
 
 }  // namespace zelmora

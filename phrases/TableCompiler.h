@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "phrases/LetterCase.h"
 #include "phrases/PhraseTable.h"
 #include "phrases/StoredText.h"
 
@@ -35,7 +36,7 @@ constexpr TableSurvey SurveyTable(std::span<const Row> rows, TextConvention conv
   for (std::size_t i = 0; i < phraseCount; ++i) {
     const auto key = phraseKeys[i];
     if (i == rows.size()) return reject(TableFault::KeyExpectedHere, key);
-    if (rows[i].key != key && !SameKey(rows[i].key, key)) {
+    if (!EqualIgnoringCase(rows[i].key, key)) {
       const auto variant = std::ranges::find(keyVariants, rows[i].key, &KeyVariant::spelling);
       if (variant == std::end(keyVariants) || variant->listedKey != key) {
         return reject(TableFault::KeyExpectedHere, key);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "component/com/Interfaces.h"
+#include "component/windows/Variant.h"
+
+namespace zelmora {
+
+struct ComClass {
+  const CLSID& clsid;
+  TextView progId;
+  ComPtr<IDispatch> (*create)();
+};
+
+ComPtr<IDispatch> CreateLanguage();
+ComPtr<IDispatch> CreateDomainCheck();
+
+inline constexpr ComClass classes[] = {
+    {CLSID_Language, u"ZelmoraTranslate.Language", CreateLanguage},
+    {CLSID_DomainCheck, u"ZelmoraTranslate.DomainCheck", CreateDomainCheck},
+};
+
+}  // namespace zelmora
