@@ -86,9 +86,9 @@ inline testing::AssertionResult Holds(const Text& text, const Text& part) {
          << testing::PrintToString(text) << " lacks " << testing::PrintToString(part);
 }
 
-using OpenFile = std::unique_ptr<void, decltype(&CloseHandle)>;
+using Handle = std::unique_ptr<void, decltype(&CloseHandle)>;
 
-inline OpenFile Open(const Text& path, DWORD access, DWORD sharing) {
+inline Handle Open(const Text& path, DWORD access, DWORD sharing) {
   const HANDLE file =
       CreateFileW(Wide(path.c_str()), access, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) ThrowLastError(u"Opening", path);

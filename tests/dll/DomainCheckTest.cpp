@@ -112,7 +112,7 @@ TEST_F(DomainCheckTest, EachThreadKeepsTheSettingThatItLastRead) {
 
 TEST_F(DomainCheckTest, ALockedFileRaisesAnErrorThatNamesIt) {
   for (const auto& [file, home] : {std::pair{settingsFile, Text()}, {configFile, folder}}) {
-    const OpenFile lock = Open(file, GENERIC_WRITE, 0);
+    const Handle lock = Open(file, GENERIC_WRITE, 0);
     const auto exchange = Request();
     for (const Failure& failure : {FailureOf([&] { Start(check, exchange); }),
                                    FailureOf([&] { StartedLanguage(exchange); })}) {
@@ -127,8 +127,8 @@ TEST_F(DomainCheckTest, ALockedFileRaisesAnErrorThatNamesIt) {
 }
 
 TEST_F(DomainCheckTest, SharesItsFilesWithSomeoneSavingThem) {
-  const OpenFile settings = Open(settingsFile, GENERIC_WRITE | DELETE, FILE_SHARE_READ);
-  const OpenFile config = Open(configFile, GENERIC_WRITE | DELETE, FILE_SHARE_READ);
+  const Handle settings = Open(settingsFile, GENERIC_WRITE | DELETE, FILE_SHARE_READ);
+  const Handle config = Open(configFile, GENERIC_WRITE | DELETE, FILE_SHARE_READ);
   EXPECT_EQ(Lookup(), usable);
 }
 

@@ -1,12 +1,22 @@
-#include <latch>
-#include <thread>
+#include <span>
 
 #include "component/text/LanguageNumber.h"
 #include "tests/dll/DllTest.h"
-#include "tests/dll/HeapInUse.h"
 
 namespace zelmora {
 namespace {
+
+// The bytes allocated on all heaps of the process. Other threads must be at rest.
+inline long long HeapInUse() {
+  HANDLE heaps[64];
+  long long bytes = 0;
+  for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+    }
+  }
+  return bytes;
+}
 
 // Wine's GetProcessHandleCount always answers 0.
 int OpenHandles() {
@@ -52,19 +62,24 @@ void ServePages(const Site& site) {
   }
 }
 
-// The workers end while the DLL is loaded, and the calling thread outlives it.
-void RunWave(const Site& site) {
+DWORD WINAPI Worker(void* site) {
+  const host::Apartment apartment;
+  ServePages(*static_cast<const Site*>(site));
+  return 0;
+}
+
+// The workers end while the DLL is loaded, and the calling thread outlives it. They are plain
+// Windows threads because std::thread's library opens handles of its own when threads collide.
+void RunWave(Site& site) {
   {
     const host::Apartment apartment;
     ServePages(site);
-    std::latch together(8);
-    std::vector<std::jthread> workers;
+    std::vector<Handle> workers;
     for (int i = 0; i < 8; ++i) {
-      workers.emplace_back([&] {
-        const host::Apartment apartment;
-        together.arrive_and_wait();
-        ServePages(site);
-      });
+      workers.emplace_back(CreateThread(nullptr, 0, Worker, &site, 0, nullptr), CloseHandle);
+    }
+    for (const Handle& worker : workers) {
+      EXPECT_EQ(WaitForSingleObject(worker.get(), INFINITE), WAIT_OBJECT_0);
     }
   }
   ASSERT_EQ(LoadedDll(), nullptr);
@@ -73,7 +88,7 @@ void RunWave(const Site& site) {
 }  // namespace
 
 TEST(LoadTest, WavesOfThreadsAndUnloadingLeaveNothingBehind) {
-  const Site site;
+  Site site;
   for (int wave = 0; wave < 3; ++wave) RunWave(site);
   const Footprint before;
   for (int wave = 0; wave < 20; ++wave) RunWave(site);

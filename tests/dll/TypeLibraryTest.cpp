@@ -1,3 +1,4 @@
+#include "host/RunPage.h"
 #include "tests/dll/DllTest.h"
 
 namespace zelmora {
@@ -113,6 +114,14 @@ TEST_F(TypeLibraryTest, DescribesTheTwoClasses) {
     ASSERT_EQ(object->GetTypeInfo(0, 0, &ownInfo), S_OK);
     EXPECT_EQ(NameOf(ownInfo.Get()), u'_' + className);
   }
+}
+
+TEST_F(TypeLibraryTest, PageHooksAlsoWorkWithTheAspLibraryRegistered) {
+  const AspLibrary asp;
+  const auto exchange = Request();
+  host::RunPage(uR"(<%= Server.CreateObject("ZelmoraTranslate.Language").Tran("slangContinue") %>)",
+                exchange);
+  EXPECT_EQ(exchange->body, u"Weiter");
 }
 
 }  // namespace zelmora
