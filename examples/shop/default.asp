@@ -81,7 +81,6 @@ Product "Speakers", "59.00"
       <p><label><input type="radio" name="pay" checked> <%= T("CreditCard") %></label></p>
       <p><label><input type="radio" name="pay"> <%= T("BankTransfer") %></label></p>
       <p class="quiet"><%= T("BankTransferInfo") %></p>
-      <p><label><input type="checkbox"> <%= T("AgreeRead") & T("AgreeTerms") %></label></p>
       <button><%= T("OrderNow") %></button>
     </aside>
   </main>
