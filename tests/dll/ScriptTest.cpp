@@ -19,6 +19,7 @@ class ScriptTest : public DllTest {
   }
 };
 
+// Request.Item is spelt out because Wine's VBScript cannot call Request("key").
 TEST_F(ScriptTest, MembersTakeLiteralsVariablesAndWhateverConverts) {
   const std::pair<Text, Text> cases[] = {
       {uR"(<%= o.tran("slangAbout") %>)", u"About"},
