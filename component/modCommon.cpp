@@ -28,8 +28,9 @@ Text GetIniSetting(std::int32_t index) {
   auto* const slots = SettingSlots.Get();
   if (!slots) throw std::bad_alloc();
   if (const auto settings = ReadNormalFile(GetWindowsFolder() + u"ZelmoraTranslate.INI")) {
-    if (const auto value = FindConfigPath(*settings))
+    if (const auto value = FindConfigPath(*settings)) {
       slots->at(configPathSlot) = UpperCased(*value);
+    }
   }
   if (index < 0 || index >= std::ssize(*slots)) {
     throw Failure{subscriptOutOfRange, u"Subscript out of range"};

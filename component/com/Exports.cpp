@@ -1,5 +1,3 @@
-#include <olectl.h>
-
 #include "component/com/ClassFactory.h"
 #include "component/com/Registration.h"
 
