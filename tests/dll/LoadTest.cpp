@@ -35,11 +35,13 @@ int FreeIndexes(DWORD(WINAPI* allocate)(), BOOL(WINAPI* release)(DWORD)) {
   return indexes.size();
 }
 
+DWORD WINAPI FlsAllocWithoutCallback() { return FlsAlloc(nullptr); }
+
 // What a DLL can leave behind in its host. The heap is last: counting indexes makes it grow once.
 struct Footprint {
   int handles = OpenHandles();
   int freeTlsIndexes = FreeIndexes(TlsAlloc, TlsFree);
-  int freeFlsIndexes = FreeIndexes([] { return FlsAlloc(nullptr); }, FlsFree);
+  int freeFlsIndexes = FreeIndexes(FlsAllocWithoutCallback, FlsFree);
   long long heapBytes = HeapInUse();
 };
 
