@@ -7,6 +7,7 @@ namespace zelmora {
 
 struct ComClass {
   const CLSID& clsid;
+  const IID& defaultInterface;
   TextView progId;
   ComPtr<IDispatch> (*create)();
 };
@@ -15,8 +16,8 @@ ComPtr<IDispatch> CreateLanguage();
 ComPtr<IDispatch> CreateDomainCheck();
 
 inline constexpr ComClass classes[] = {
-    {CLSID_Language, u"ZelmoraTranslate.Language", CreateLanguage},
-    {CLSID_DomainCheck, u"ZelmoraTranslate.DomainCheck", CreateDomainCheck},
+    {CLSID_Language, IID__Language, u"ZelmoraTranslate.Language", CreateLanguage},
+    {CLSID_DomainCheck, IID__DomainCheck, u"ZelmoraTranslate.DomainCheck", CreateDomainCheck},
 };
 
 }  // namespace zelmora

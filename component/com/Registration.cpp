@@ -1,12 +1,23 @@
 #include "component/com/Registration.h"
 
+#include <memory>
+#include <optional>
+
 #include "component/com/Classes.h"
 #include "component/com/Module.h"
 
 namespace zelmora {
 namespace {
 
-constexpr SYSKIND platform = sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32;
+// A server may have both DLLs registered, for 32- and 64-bit application pools. Each bitness has
+// class and interface keys of its own; the programmatic identifiers and the type library's key
+// are shared, the library with a subkey for each bitness.
+constexpr bool is64Bit = sizeof(void*) == 8;
+constexpr REGSAM otherView = is64Bit ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+constexpr TextView ownPlatform = is64Bit ? u"win64" : u"win32";
+constexpr TextView otherPlatform = is64Bit ? u"win32" : u"win64";
+
+using Key = std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&RegCloseKey)>;
 
 Text GuidText(REFGUID guid) {
   wchar_t text[39];
@@ -15,6 +26,22 @@ Text GuidText(REFGUID guid) {
 }
 
 Text ClassKey(const ComClass& comClass) { return u"CLSID\\" + GuidText(comClass.clsid); }
+Text InterfaceKey(const ComClass& comClass) {
+  return u"Interface\\" + GuidText(comClass.defaultInterface);
+}
+Text LibraryKey() { return u"TypeLib\\" + GuidText(LIBID_ZelmoraTranslate); }
+Text LibraryKey(TextView platform) { return LibraryKey() + u"\\1.0\\0\\" + Text(platform); }
+
+// Nothing if the key does not exist.
+std::optional<Key> Open(const Text& key, REGSAM access) {
+  HKEY opened;
+  const LSTATUS status = RegOpenKeyExW(HKEY_CLASSES_ROOT, Wide(key.c_str()), 0, access, &opened);
+  if (status == ERROR_FILE_NOT_FOUND) return {};
+  Check(HRESULT_FROM_WIN32(status), u"Opening the registry key", key);
+  return Key(opened, RegCloseKey);
+}
+
+bool Exists(const Text& key, REGSAM view = 0) { return Open(key, KEY_READ | view).has_value(); }
 
 void SetValue(const Text& key, const wchar_t* name, const Text& value) {
   const LSTATUS status = RegSetKeyValueW(HKEY_CLASSES_ROOT, Wide(key.c_str()), name, REG_SZ,
@@ -22,9 +49,13 @@ void SetValue(const Text& key, const wchar_t* name, const Text& value) {
   Check(HRESULT_FROM_WIN32(status), u"Writing the registry key", key);
 }
 
-void DeleteKey(const Text& key) {
-  const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, Wide(key.c_str()));
-  if (status == ERROR_FILE_NOT_FOUND) return;
+void DeleteKey(const Text& key, REGSAM view = 0) {
+  const auto opened = Open(key, DELETE | KEY_READ | KEY_WRITE | view);
+  if (!opened) return;
+  LSTATUS status = RegDeleteTreeW(opened->get(), nullptr);
+  if (status == ERROR_SUCCESS) {
+    status = RegDeleteKeyExW(HKEY_CLASSES_ROOT, Wide(key.c_str()), view, 0);
+  }
   Check(HRESULT_FROM_WIN32(status), u"Deleting the registry key", key);
 }
 
@@ -47,16 +78,17 @@ void RegisterServer() {
         u"Registering the type library");
 }
 
+// Takes away only what the other bitness's DLL, if it is registered, does not need.
 void UnregisterServer() {
+  const bool otherRemains = Exists(LibraryKey(otherPlatform));
   for (const ComClass& comClass : classes) {
-    DeleteKey(Text(comClass.progId));
     DeleteKey(ClassKey(comClass));
+    if (!Exists(ClassKey(comClass), otherView)) DeleteKey(Text(comClass.progId));
+    DeleteKey(InterfaceKey(comClass));
+    // Registering the library may have entered the interfaces in both views.
+    if (!otherRemains) DeleteKey(InterfaceKey(comClass), otherView);
   }
-  Bstr path;
-  if (SUCCEEDED(QueryPathOfRegTypeLib(LIBID_ZelmoraTranslate, 1, 0, LOCALE_NEUTRAL, path.Put()))) {
-    Check(UnRegisterTypeLib(LIBID_ZelmoraTranslate, 1, 0, LOCALE_NEUTRAL, platform),
-          u"Unregistering the type library");
-  }
+  DeleteKey(otherRemains ? LibraryKey(ownPlatform) : LibraryKey());
 }
 
 }  // namespace zelmora

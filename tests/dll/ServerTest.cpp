@@ -1,3 +1,5 @@
+#include <span>
+
 #include "tests/dll/DllTest.h"
 
 namespace zelmora {
@@ -16,11 +18,11 @@ Text KeyOf(const Text& parent, REFGUID guid) {
 }
 
 // Nothing if the key does not exist.
-std::optional<Text> Registered(const Text& key, const wchar_t* name = nullptr) {
+std::optional<Text> Registered(const Text& key, const wchar_t* name = nullptr, REGSAM view = 0) {
   wchar_t value[MAX_PATH]{};
   DWORD size = sizeof value;
   HKEY opened;
-  if (RegOpenKeyW(HKEY_CLASSES_ROOT, Wide(key.c_str()), &opened) != ERROR_SUCCESS) return {};
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, Wide(key.c_str()), 0, KEY_READ | view, &opened)) return {};
   RegGetValueW(opened, nullptr, name, RRF_RT_REG_SZ, nullptr, value, &size);
   RegCloseKey(opened);
   return Text(View(value));
@@ -30,21 +32,27 @@ std::optional<Text> Registered(const Text& key, const wchar_t* name = nullptr) {
 
 TEST_F(ServerTest, UnregisteringRemovesWhatRegisteringEnters) {
   const auto keepsTheDllLoaded = NewLanguage();
-  const Text keys[] = {u"ZelmoraTranslate.Language",
-                       u"ZelmoraTranslate.DomainCheck",
-                       KeyOf(u"CLSID", CLSID_Language),
-                       KeyOf(u"CLSID", CLSID_DomainCheck),
-                       KeyOf(u"Interface", IID__Language),
-                       KeyOf(u"Interface", IID__DomainCheck),
-                       KeyOf(u"TypeLib", LIBID_ZelmoraTranslate) + u"\\1.0\\0"};
+  // The DLL of the other bitness may be registered too, and keep the identifiers that both use.
+  const REGSAM otherView = sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+  const bool otherRegistered = Registered(KeyOf(u"CLSID", CLSID_Language), nullptr, otherView) &&
+                               Registered(KeyOf(u"CLSID", CLSID_DomainCheck), nullptr, otherView);
+  const Text shared[] = {u"ZelmoraTranslate.Language", u"ZelmoraTranslate.DomainCheck"};
+  const Text own[] = {KeyOf(u"CLSID", CLSID_Language), KeyOf(u"CLSID", CLSID_DomainCheck),
+                      KeyOf(u"Interface", IID__Language), KeyOf(u"Interface", IID__DomainCheck),
+                      KeyOf(u"TypeLib", LIBID_ZelmoraTranslate) + u"\\1.0\\0\\" +
+                          (sizeof(void*) == 8 ? u"win64" : u"win32")};
   EXPECT_EQ(CallExport(LoadedDll(), "DllUnregisterServer"), S_OK);
   EXPECT_EQ(CallExport(LoadedDll(), "DllUnregisterServer"), S_OK);
-  for (const Text& key : keys) EXPECT_EQ(Registered(key), std::nullopt);
-  EXPECT_EQ(FailureOf(NewLanguage).number, CO_E_CLASSSTRING);
+  for (const Text& key : own) EXPECT_EQ(Registered(key), std::nullopt);
+  for (const Text& key : shared) EXPECT_EQ(Registered(key).has_value(), otherRegistered);
+  EXPECT_EQ(FailureOf(NewLanguage).number,
+            otherRegistered ? REGDB_E_CLASSNOTREG : CO_E_CLASSSTRING);
 
   ASSERT_EQ(CallExport(LoadedDll(), "DllRegisterServer"), S_OK);
-  for (const Text& key : keys) EXPECT_TRUE(Registered(key)) << testing::PrintToString(key);
-  for (const Text& key : {keys[2], keys[3]}) {
+  for (const auto& keys : {std::span<const Text>(own), std::span<const Text>(shared)}) {
+    for (const Text& key : keys) EXPECT_TRUE(Registered(key)) << testing::PrintToString(key);
+  }
+  for (const Text& key : {own[0], own[1]}) {
     EXPECT_EQ(Registered(key + u"\\InprocServer32", L"ThreadingModel"), u"Apartment");
   }
   EXPECT_TRUE(NewLanguage() && NewDomainCheck());
