@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Plati sada"},
     {"slangChinese", u"Kineski"},
     {"slangCity", u"Grad"},
-    {"slangClasses", u"Tecajevi"},
+    {"slangClasses", u"Kategorije"},
     {"slangClear", u"Ocisti"},
     {"slangClickForLargerView", u"Kliknite za veci prikaz"},
     {"slangClickHere", u"Kliknite ovdje"},

@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Zaplac teraz"},
     {"slangChinese", u"Chinski"},
     {"slangCity", u"Miasto"},
-    {"slangClasses", u"Kursy"},
+    {"slangClasses", u"Kategorie"},
     {"slangClear", u"Skasuj"},
     {"slangClickForLargerView", u"Kliknij, aby powiekszyc"},
     {"slangClickHere", u"Kliknij tutaj"},

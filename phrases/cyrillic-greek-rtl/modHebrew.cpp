@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"שלם עכשיו"},
     {"slangChinese", u"סינית"},
     {"slangCity", u"עיר"},
-    {"slangClasses", u"קורסים"},
+    {"slangClasses", u"קטגוריות"},
     {"slangClear", u"נקה"},
     {"slangClickForLargerView", u"לחץ להגדלה"},
     {"slangClickHere", u"לחץ כאן"},

@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Bayar Sekarang"},
     {"slangChinese", u"Bahasa Cina"},
     {"slangCity", u"Kota"},
-    {"slangClasses", u"Kursus"},
+    {"slangClasses", u"Kategori"},
     {"slangClear", u"Hapus"},
     {"slangClickForLargerView", u"Klik untuk memperbesar tampilan"},
     {"slangClickHere", u"Klik di sini"},

@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Bayar Sekarang"},
     {"slangChinese", u"Bahasa Cina"},
     {"slangCity", u"Bandar"},
-    {"slangClasses", u"Kursus"},
+    {"slangClasses", u"Kategori"},
     {"slangClear", u"Kosongkan"},
     {"slangClickForLargerView", u"Klik untuk paparan lebih besar"},
     {"slangClickHere", u"Klik di sini"},

@@ -68,7 +68,7 @@ constexpr Row rows[] = {
     {"slangAuthenticationFailed", u"การยืนยันตัวตนไม่สำเร็จ"},
     {"slangAuthor", u"ผู้เขียน"},
     {"slangAutomobiles", u"ยานยนต์"},
-    {"slangAvailable", u"พร้อมให้บริการ"},
+    {"slangAvailable", u"มีสินค้า"},
     {"slangBackToList", u"กลับไปที่รายการ"},
     {"slangBankTransfer", u"การโอนเงินผ่านธนาคาร"},
     {"slangBankTransferInfo", u"หากท่านเลือกชำระเงินโดยการโอนผ่านธนาคาร เราจะส่งวิธีการชำระเงินและรายละเอียดบัญชีธนาคารของเราให้ท่านทางอีเมล กรุณาพิมพ์สำเนาคำสั่งซื้อเก็บไว้เป็นหลักฐาน "},

@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Nu betalen"},
     {"slangChinese", u"Chinees"},
     {"slangCity", u"Stad"},
-    {"slangClasses", u"Cursussen"},
+    {"slangClasses", u"Categorieen"},
     {"slangClear", u"Wissen"},
     {"slangClickForLargerView", u"Klik om te vergroten"},
     {"slangClickHere", u"Klik hier"},

@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Payer maintenant"},
     {"slangChinese", u"Chinois"},
     {"slangCity", u"Ville"},
-    {"slangClasses", u"Cours"},
+    {"slangClasses", u"Catégories"},
     {"slangClear", u"Effacer"},
     {"slangClickForLargerView", u"Cliquez pour agrandir"},
     {"slangClickHere", u"Cliquez ici"},

@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Betaal nou"},
     {"slangChinese", u"Chinees"},
     {"slangCity", u"Stad"},
-    {"slangClasses", u"Kursusse"},
+    {"slangClasses", u"Soorte"},
     {"slangClear", u"Maak skoon"},
     {"slangClickForLargerView", u"Klik om te vergroot"},
     {"slangClickHere", u"Klik hier"},

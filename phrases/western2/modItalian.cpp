@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Paga ora"},
     {"slangChinese", u"Chinese"},
     {"slangCity", u"Città"},
-    {"slangClasses", u"Corsi"},
+    {"slangClasses", u"Categorie"},
     {"slangClear", u"Cancella"},
     {"slangClickForLargerView", u"Clicca per ingrandire"},
     {"slangClickHere", u"Clicca qui"},

@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Betal nå"},
     {"slangChinese", u"Kinesisk"},
     {"slangCity", u"By"},
-    {"slangClasses", u"Kurs"},
+    {"slangClasses", u"Kategorier"},
     {"slangClear", u"Tøm"},
     {"slangClickForLargerView", u"Klikk for større visning"},
     {"slangClickHere", u"Klikk her"},

@@ -78,7 +78,7 @@ constexpr Row rows[] = {
     {"slangBoats", u"Barcos"},
     {"slangBrand", u"Tipo"},
     {"slangBroadband", u"Banda larga"},
-    {"slangBrowse", u"Procurar"},
+    {"slangBrowse", u"Explorar"},
     {"slangBuddy", u"Amigo"},
     {"slangBulletins", u"Boletins"},
     {"slangBundle", u"Pacote"},

@@ -126,7 +126,7 @@ constexpr Row rows[] = {
     {"slangCheckOut", u"Betala nu"},
     {"slangChinese", u"Kinesiska"},
     {"slangCity", u"Stad"},
-    {"slangClasses", u"Kurser"},
+    {"slangClasses", u"Kategorier"},
     {"slangClear", u"Rensa"},
     {"slangClickForLargerView", u"Klicka för större bild"},
     {"slangClickHere", u"Klicka här"},
