@@ -51,7 +51,7 @@ constexpr Row rows[] = {
     {"slangAllMovies", u"すべての動画"},
     {"slangAllow", u"許可"},
     {"slangAllowUpload", u"ファイルのアップロードとユーザーへの送信を許可する"},
-    {"slangAllPrices", u"価格の表示通貨"},
+    {"slangAllPrices", u"価格の表示通貨は"},
     {"slangAllRightsReserved", u"無断複製および転載を禁じます。"},
     {"slangAllWebPages", u"すべてのウェブページ"},
     {"slangAlternatives", u"その他の選択肢"},

@@ -85,7 +85,7 @@ constexpr Row rows[] = {
     {"slangBundleOffer", u"Wenn Sie alle Lizenzen in einem Programm bündeln, können Sie 20 % oder mehr sparen "},
     {"slangBundleType1", u"Ein eigenes Programm für jede Lizenz"},
     {"slangBundleType2", u"Ein Programm für alle Lizenzen"},
-    {"slangBusiness", u"Geschäft"},
+    {"slangBusiness", u"Wirtschaft"},
     {"slangBytes", u"Bytes"},
     {"slangCables", u"Kabel"},
     {"slangCalculate", u"Berechnen"},
