@@ -233,7 +233,7 @@ constexpr Row rows[] = {
     {"slangDigital", u"Digitális"},
     {"slangDinersClub", u"Diners Club"},
     {"slangDirectLinkNo", u"Linkek elhelyezése az oldalról külso vagy belso oldalakon is szigorúan tilos! <BR><BR>Kérlek használd a weboldalinkon található linkeket és menüket!"},
-    {"slangDirectories", u"Címtárak"},
+    {"slangDirectories", u"Könyvtárak"},
     {"slangDisAllow", u"Tiltás"},
     {"slangDiscount", u"Kedvezmény"},
     {"slangDisk", u"Lemez"},

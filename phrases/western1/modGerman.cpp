@@ -240,7 +240,7 @@ constexpr Row rows[] = {
     {"slangDistributors", u"Vertriebspartner"},
     {"slangDocExists", u"Das Dokument ist bereits vorhanden"},
     {"slangDocExistsVELQ", u"Das aktuelle Dokument ist nicht im DRM Format!"},
-    {"slangDocExistsEdit", u"Um das vorhandene Dokument zu ersetzen, verwenden Sie die Option BEARBEITEN. "},
+    {"slangDocExistsEdit", u"Um das vorhandene Dokument zu ersetzen, verwenden Sie die Option EDIT. "},
     {"slangDocExistsNot", u"Das aktuelle Dokument liegt nicht in einem geschützten Format vor!"},
     {"slangDocExistsWarn", u"Das Überschreiben dieser Datei kann sich auf Ihre Endbenutzer auswirken. "},
     {"slangDocExpired", u"Dieses Dokument ist abgelaufen."},

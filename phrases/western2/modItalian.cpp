@@ -233,7 +233,7 @@ constexpr Row rows[] = {
     {"slangDigital", u"Digitale"},
     {"slangDinersClub", u"Diners Club"},
     {"slangDirectLinkNo", u"Il link diretto o non in linea non è permesso verso questa pagina. <BR><BR>Per favore usa i link e i menu presenti nel nostro sito internet."},
-    {"slangDirectories", u"Elenchi"},
+    {"slangDirectories", u"Directory"},
     {"slangDisAllow", u"Non consentire"},
     {"slangDiscount", u"Sconto"},
     {"slangDisk", u"Disco"},
