@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Poveznice"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Popis"},
-    {"slangListing", u"Oglas"},
+    {"slangListing", u"Zapis"},
     {"slangLocation", u"Lokacija"},
     {"slangLoggedAs", u"Prijavljeni ste kao"},
     {"slangLogin", u"Prijava"},

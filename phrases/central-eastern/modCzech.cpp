@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Golfové hřistě"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Seznam"},
-    {"slangListing", u"Inzerát"},
+    {"slangListing", u"Záznam"},
     {"slangLocation", u"Umístění"},
     {"slangLoggedAs", u"Přihlášen(a) jako"},
     {"slangLogin", u"Přihlásit se"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Linkek"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Lista"},
-    {"slangListing", u"Hirdetés"},
+    {"slangListing", u"Bejegyzés"},
     {"slangLocation", u"Hely"},
     {"slangLoggedAs", u"Bejelentkezve mint"},
     {"slangLogin", u"Bejelentkezés"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"קישורים"},
     {"slangLinux", u"לינוקס"},
     {"slangList", u"רשימה"},
-    {"slangListing", u"מודעה"},
+    {"slangListing", u"רשומה"},
     {"slangLocation", u"מיקום"},
     {"slangLoggedAs", u"מחובר בתור"},
     {"slangLogin", u"התחבר"},

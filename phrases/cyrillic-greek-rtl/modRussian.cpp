@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Ссылки"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Список"},
-    {"slangListing", u"Объявление"},
+    {"slangListing", u"Запись"},
     {"slangLocation", u"Местоположение"},
     {"slangLoggedAs", u"Вы вошли как"},
     {"slangLogin", u"Войти"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"链接"},
     {"slangLinux", u"Linux"},
     {"slangList", u"列表"},
-    {"slangListing", u"刊登信息"},
+    {"slangListing", u"条目"},
     {"slangLocation", u"位置"},
     {"slangLoggedAs", u"您已登录,当前用户为"},
     {"slangLogin", u"登录"},

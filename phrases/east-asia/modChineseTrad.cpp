@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"連結"},
     {"slangLinux", u"Linux操作系統"},
     {"slangList", u"清單"},
-    {"slangListing", u"刊登項目"},
+    {"slangListing", u"項目"},
     {"slangLocation", u"位置"},
     {"slangLoggedAs", u"目前登入身分為"},
     {"slangLogin", u"登錄"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Links"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Daftar"},
-    {"slangListing", u"Iklan"},
+    {"slangListing", u"Entri"},
     {"slangLocation", u"Lokasi"},
     {"slangLoggedAs", u"Masuk sebagai"},
     {"slangLogin", u"Masuk"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"ลิงก์"},
     {"slangLinux", u"Linux"},
     {"slangList", u"รายการ"},
-    {"slangListing", u"รายการประกาศ"},
+    {"slangListing", u"รายการข้อมูล"},
     {"slangLocation", u"สถานที่ตั้ง"},
     {"slangLoggedAs", u"เข้าระบบในชื่อ"},
     {"slangLogin", u"เข้าระบบ"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Liens"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Liste"},
-    {"slangListing", u"Annonce"},
+    {"slangListing", u"Entrée"},
     {"slangLocation", u"Emplacement"},
     {"slangLoggedAs", u"Connecté en tant que"},
     {"slangLogin", u"Se connecter"},

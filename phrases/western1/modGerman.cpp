@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Links"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Liste"},
-    {"slangListing", u"Inserat"},
+    {"slangListing", u"Eintrag"},
     {"slangLocation", u"Standort"},
     {"slangLoggedAs", u"Angemeldet als"},
     {"slangLogin", u"Anmelden"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Enlaces"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Lista"},
-    {"slangListing", u"Anuncio"},
+    {"slangListing", u"Entrada"},
     {"slangLocation", u"Ubicación"},
     {"slangLoggedAs", u"Ha iniciado sesión como"},
     {"slangLogin", u"Iniciar sesión"},

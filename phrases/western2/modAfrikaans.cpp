@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Skakels"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Lys"},
-    {"slangListing", u"Advertensie"},
+    {"slangListing", u"Inskrywing"},
     {"slangLocation", u"Ligging"},
     {"slangLoggedAs", u"Ingeteken as"},
     {"slangLogin", u"Teken in"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Links"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Liste"},
-    {"slangListing", u"Annonce"},
+    {"slangListing", u"Post"},
     {"slangLocation", u"Sted"},
     {"slangLoggedAs", u"Logget ind som"},
     {"slangLogin", u"Log ind"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Links"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Elenco"},
-    {"slangListing", u"Inserzione"},
+    {"slangListing", u"Voce"},
     {"slangLocation", u"Luogo"},
     {"slangLoggedAs", u"Loggato come "},
     {"slangLogin", u"Log in"},

@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Lenker"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Liste"},
-    {"slangListing", u"Annonse"},
+    {"slangListing", u"Oppføring"},
     {"slangLocation", u"Sted"},
     {"slangLoggedAs", u"Logged som"},
     {"slangLogin", u"Logg inn"},

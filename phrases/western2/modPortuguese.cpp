@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Links"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Lista"},
-    {"slangListing", u"Anúncio"},
+    {"slangListing", u"Entrada"},
     {"slangLocation", u"Localização"},
     {"slangLoggedAs", u"Sessão iniciada como "},
     {"slangLogin", u"Iniciar sessão"},

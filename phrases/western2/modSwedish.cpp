@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Länkar"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Lista"},
-    {"slangListing", u"Annons"},
+    {"slangListing", u"Post"},
     {"slangLocation", u"Plats"},
     {"slangLoggedAs", u"Inloggad som"},
     {"slangLogin", u"Logga in"},
