@@ -501,7 +501,7 @@ constexpr Row rows[] = {
     {"slangMyTemplate", u"Moj szablon"},
     {"slangMyUsers", u"Moi użytkownicy"},
     {"slangMyWebPages", u"Moje strony"},
-    {"slangName", u"Nazwa"},
+    {"slangName", u"Imie i nazwisko"},
     {"slangNavigation", u"Nawigacja"},
     {"slangNetscape", u"Netscape"},
     {"slangNetworking", u"Sieci komputerowe"},

@@ -501,7 +501,7 @@ constexpr Row rows[] = {
     {"slangMyTemplate", u"我的範本"},
     {"slangMyUsers", u"我的使用者"},
     {"slangMyWebPages", u"我的網頁"},
-    {"slangName", u"名稱"},
+    {"slangName", u"姓名"},
     {"slangNavigation", u"導覽"},
     {"slangNetscape", u"Netscape"},
     {"slangNetworking", u"網路設備"},
