@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"Baglantilar"},
     {"slangLinux", u"Linux"},
     {"slangList", u"Liste"},
-    {"slangListing", u"Kayit"},
+    {"slangListing", u"Girdi"},
     {"slangLocation", u"Konum"},
     {"slangLoggedAs", u"Giris yapan kullanici:"},
     {"slangLogin", u"Giris yap"},
