@@ -602,7 +602,7 @@ constexpr Row rows[] = {
     {"slangPageEdit11", u"Χρώμα σελίδας"},
     {"slangPageEdit12", u"Χρώμα κειμένου"},
     {"slangPageEdit13", u"Χρώμα ενεργού συνδέσμου"},
-    {"slangPageEdit14", u"Χρώμα αναγνωσμένου συνδέσμου"},
+    {"slangPageEdit14", u"Χρώμα επισκεφθέντος συνδέσμου"},
     {"slangPageEdit15", u"Μέγεθος κειμένου"},
     {"slangPageEdit16", u"Γραμματοσειρά κειμένου"},
     {"slangPageEdit17", u"Πλάτος πίνακα"},
