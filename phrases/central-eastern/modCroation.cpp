@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Kol."},
     {"slangQuantity", u"Kolicina"},
     {"slangQuickJump", u"Brzi prijelaz"},
-    {"slangRate", u"Tarifa"},
+    {"slangRate", u"Stopa"},
     {"slangRealEstate", u"Nekretnine"},
     {"slangRealism", u"Realizam"},
     {"slangRecalculate", u"Ponovno izracunaj"},

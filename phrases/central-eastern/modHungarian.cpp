@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Menny."},
     {"slangQuantity", u"Mennyiség"},
     {"slangQuickJump", u"Gyors ugrás"},
-    {"slangRate", u"Díjszabás"},
+    {"slangRate", u"Százalék"},
     {"slangRealEstate", u"Ingatlan"},
     {"slangRealism", u"Realizmus"},
     {"slangRecalculate", u"Újraszámítás"},

@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Adet"},
     {"slangQuantity", u"Miktar"},
     {"slangQuickJump", u"Hizli geçis"},
-    {"slangRate", u"Tarife"},
+    {"slangRate", u"Oran"},
     {"slangRealEstate", u"Emlak"},
     {"slangRealism", u"Realizm"},
     {"slangRecalculate", u"Yeniden hesapla"},

@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"كميه"},
     {"slangQuantity", u"كميه"},
     {"slangQuickJump", u"انتقال سريع"},
-    {"slangRate", u"التعرفة"},
+    {"slangRate", u"النسبة"},
     {"slangRealEstate", u"عقارات"},
     {"slangRealism", u"الواقعية"},
     {"slangRecalculate", u"إعادة الحساب"},

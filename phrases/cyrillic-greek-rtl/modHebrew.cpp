@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Qty"},
     {"slangQuantity", u"כמות"},
     {"slangQuickJump", u"מעבר מהיר"},
-    {"slangRate", u"תעריף"},
+    {"slangRate", u"שיעור"},
     {"slangRealEstate", u"נכסי מקרקעין"},
     {"slangRealism", u"ריאליזם"},
     {"slangRecalculate", u"חשב מחדש"},

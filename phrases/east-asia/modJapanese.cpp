@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"数量"},
     {"slangQuantity", u"数量"},
     {"slangQuickJump", u"クイックジャンプ"},
-    {"slangRate", u"料金"},
+    {"slangRate", u"料率"},
     {"slangRealEstate", u"不動産"},
     {"slangRealism", u"写実主義"},
     {"slangRecalculate", u"再計算"},

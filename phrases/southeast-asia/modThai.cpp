@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"จำนวน"},
     {"slangQuantity", u"จำนวน"},
     {"slangQuickJump", u"ทางลัด"},
-    {"slangRate", u"อัตราค่าบริการ"},
+    {"slangRate", u"อัตราร้อยละ"},
     {"slangRealEstate", u"อสังหาริมทรัพย์"},
     {"slangRealism", u"สัจนิยม"},
     {"slangRecalculate", u"คำนวณใหม่"},

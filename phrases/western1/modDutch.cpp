@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Aant."},
     {"slangQuantity", u"Aantal"},
     {"slangQuickJump", u"Snel naar"},
-    {"slangRate", u"Tarief"},
+    {"slangRate", u"Percentage"},
     {"slangRealEstate", u"Vastgoed"},
     {"slangRealism", u"Realisme"},
     {"slangRecalculate", u"Opnieuw berekenen"},

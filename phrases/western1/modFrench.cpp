@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Qté"},
     {"slangQuantity", u"Quantité"},
     {"slangQuickJump", u"Accès rapide"},
-    {"slangRate", u"Tarif"},
+    {"slangRate", u"Taux"},
     {"slangRealEstate", u"Immobilier"},
     {"slangRealism", u"Réalisme"},
     {"slangRecalculate", u"Recalculer"},

@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Qty"},
     {"slangQuantity", u"Menge"},
     {"slangQuickJump", u"Schnellnavigation"},
-    {"slangRate", u"Tarif"},
+    {"slangRate", u"Prozentsatz"},
     {"slangRealEstate", u"Immobilien"},
     {"slangRealism", u"Realismus"},
     {"slangRecalculate", u"Neu berechnen"},

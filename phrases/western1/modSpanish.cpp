@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Cant."},
     {"slangQuantity", u"Cantidad"},
     {"slangQuickJump", u"Acceso rápido"},
-    {"slangRate", u"Tarifa"},
+    {"slangRate", u"Porcentaje"},
     {"slangRealEstate", u"Inmuebles"},
     {"slangRealism", u"Realismo"},
     {"slangRecalculate", u"Recalcular"},

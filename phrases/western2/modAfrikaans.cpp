@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Aantal"},
     {"slangQuantity", u"Hoeveelheid"},
     {"slangQuickJump", u"Spring na"},
-    {"slangRate", u"Tarief"},
+    {"slangRate", u"Koers"},
     {"slangRealEstate", u"Eiendomme"},
     {"slangRealism", u"Realisme"},
     {"slangRecalculate", u"Herbereken"},

@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Antal"},
     {"slangQuantity", u"Antal"},
     {"slangQuickJump", u"Gå direkte til"},
-    {"slangRate", u"Takst"},
+    {"slangRate", u"Procentsats"},
     {"slangRealEstate", u"Fast ejendom"},
     {"slangRealism", u"Realisme"},
     {"slangRecalculate", u"Beregn igen"},

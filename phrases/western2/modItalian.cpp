@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Qty"},
     {"slangQuantity", u"Quantità"},
     {"slangQuickJump", u"Accesso rapido"},
-    {"slangRate", u"Tariffa"},
+    {"slangRate", u"Percentuale"},
     {"slangRealEstate", u"Immobili"},
     {"slangRealism", u"Realismo"},
     {"slangRecalculate", u"Ricalcola"},

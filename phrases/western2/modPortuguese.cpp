@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Qtd."},
     {"slangQuantity", u"Quantidade"},
     {"slangQuickJump", u"Acesso rápido"},
-    {"slangRate", u"Tarifa"},
+    {"slangRate", u"Percentagem"},
     {"slangRealEstate", u"Imobiliário"},
     {"slangRealism", u"Realismo"},
     {"slangRecalculate", u"Recalcular"},

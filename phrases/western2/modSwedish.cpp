@@ -679,7 +679,7 @@ constexpr Row rows[] = {
     {"slangQty", u"Antal"},
     {"slangQuantity", u"Antal"},
     {"slangQuickJump", u"Snabbnavigering"},
-    {"slangRate", u"Taxa"},
+    {"slangRate", u"Procentsats"},
     {"slangRealEstate", u"Fastigheter"},
     {"slangRealism", u"Realism"},
     {"slangRecalculate", u"Räkna om"},
