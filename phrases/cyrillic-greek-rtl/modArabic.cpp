@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"تسجيل"},
     {"slangRememberPassword", u"تذكر كلمة المرور"},
     {"slangReminder", u"تذكير"},
-    {"slangRemote", u"عن بعد"},
+    {"slangRemote", u"نائي"},
     {"slangRemoveSelected", u"حذف المختار"},
     {"slangRenew", u"تجديد"},
     {"slangRenewed", u"تم التجديد"},

@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"注册"},
     {"slangRememberPassword", u"记住密码"},
     {"slangReminder", u"提醒"},
-    {"slangRemote", u"远程"},
+    {"slangRemote", u"偏远地区"},
     {"slangRemoveSelected", u"删除所选项"},
     {"slangRenew", u"续期"},
     {"slangRenewed", u"已续期"},

@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"註冊"},
     {"slangRememberPassword", u"記住密碼"},
     {"slangReminder", u"提醒"},
-    {"slangRemote", u"遠端"},
+    {"slangRemote", u"偏遠地區"},
     {"slangRemoveSelected", u"刪除所選項目"},
     {"slangRenew", u"更新"},
     {"slangRenewed", u"已續約"},

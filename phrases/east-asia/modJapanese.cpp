@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"登録"},
     {"slangRememberPassword", u"パスワードを保存する"},
     {"slangReminder", u"リマインダー"},
-    {"slangRemote", u"リモート"},
+    {"slangRemote", u"遠隔地"},
     {"slangRemoveSelected", u"選択した項目を削除"},
     {"slangRenew", u"更新"},
     {"slangRenewed", u"更新済み"},

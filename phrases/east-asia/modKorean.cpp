@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"등록"},
     {"slangRememberPassword", u"비밀번호 저장"},
     {"slangReminder", u"알림"},
-    {"slangRemote", u"원격"},
+    {"slangRemote", u"외딴 지역"},
     {"slangRemoveSelected", u"선택 항목 제거"},
     {"slangRenew", u"갱신"},
     {"slangRenewed", u"갱신됨"},

@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"Pendaftaran"},
     {"slangRememberPassword", u"Ingat kata laluan"},
     {"slangReminder", u"Peringatan"},
-    {"slangRemote", u"Jarak jauh"},
+    {"slangRemote", u"Terpencil"},
     {"slangRemoveSelected", u"Buang yang dipilih"},
     {"slangRenew", u"Perbaharui"},
     {"slangRenewed", u"Diperbaharui"},

@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"การลงทะเบียน"},
     {"slangRememberPassword", u"จำรหัสผ่าน"},
     {"slangReminder", u"การเตือนความจำ"},
-    {"slangRemote", u"ระยะไกล"},
+    {"slangRemote", u"พื้นที่ห่างไกล"},
     {"slangRemoveSelected", u"ลบรายการที่เลือก"},
     {"slangRenew", u"ต่ออายุ"},
     {"slangRenewed", u"ต่ออายุ"},

@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"Registratie"},
     {"slangRememberPassword", u"Wachtwoord onthouden"},
     {"slangReminder", u"Herinnering"},
-    {"slangRemote", u"Op afstand"},
+    {"slangRemote", u"Afgelegen"},
     {"slangRemoveSelected", u"Selectie verwijderen"},
     {"slangRenew", u"Verlengen"},
     {"slangRenewed", u"Verlengd"},

@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"Inscription"},
     {"slangRememberPassword", u"Mémoriser le mot de passe"},
     {"slangReminder", u"Rappel"},
-    {"slangRemote", u"Distant"},
+    {"slangRemote", u"Éloigné"},
     {"slangRemoveSelected", u"Retirer la sélection"},
     {"slangRenew", u"Renouveler"},
     {"slangRenewed", u"Renouvelé"},

@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"Registrierung"},
     {"slangRememberPassword", u"Kennwort speichern"},
     {"slangReminder", u"Erinnerung"},
-    {"slangRemote", u"Entfernt"},
+    {"slangRemote", u"Abgelegen"},
     {"slangRemoveSelected", u"Auswahl entfernen"},
     {"slangRenew", u"Verlängern"},
     {"slangRenewed", u"Verlängert"},

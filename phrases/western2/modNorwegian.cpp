@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"Registrering"},
     {"slangRememberPassword", u"Husk passord"},
     {"slangReminder", u"Påminnelse"},
-    {"slangRemote", u"Ekstern"},
+    {"slangRemote", u"Avsidesliggende"},
     {"slangRemoveSelected", u"Fjern valgte"},
     {"slangRenew", u"Forny"},
     {"slangRenewed", u"Fornyet"},

@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"Registrering"},
     {"slangRememberPassword", u"Kom ihåg lösenordet"},
     {"slangReminder", u"Påminnelse"},
-    {"slangRemote", u"På distans"},
+    {"slangRemote", u"Avlägsen"},
     {"slangRemoveSelected", u"Ta bort markerade"},
     {"slangRenew", u"Förnya"},
     {"slangRenewed", u"Förnyad"},
