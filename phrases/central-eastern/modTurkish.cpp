@@ -795,7 +795,7 @@ constexpr Row rows[] = {
     {"slangThereAre", u"Mevcut:"},
     {"slangThirdChoice", u"3. seçim"},
     {"slangThispage", u"Bu sayfanin olusturulma süresi:"},
-    {"slangThumb", u"Önizleme"},
+    {"slangThumb", u"Küçük resim"},
     {"slangThumbnail", u"Küçük resim"},
     {"slangTimeOut", u"Zaman asimi"},
     {"slangTitle", u"Baslik"},

@@ -795,7 +795,7 @@ constexpr Row rows[] = {
     {"slangThereAre", u"ישנם"},
     {"slangThirdChoice", u"בחירה שלישית"},
     {"slangThispage", u"דף זה נוצר בתוך"},
-    {"slangThumb", u"ממוזערת"},
+    {"slangThumb", u"תמונה ממוזערת"},
     {"slangThumbnail", u"תמונה ממוזערת"},
     {"slangTimeOut", u"תם הזמן הקצוב"},
     {"slangTitle", u"כותרת"},
