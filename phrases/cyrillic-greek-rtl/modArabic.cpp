@@ -795,7 +795,7 @@ constexpr Row rows[] = {
     {"slangThereAre", u"يوجد"},
     {"slangThirdChoice", u"الخيار الثالث"},
     {"slangThispage", u"تم إنشاء هذه الصفحة خلال"},
-    {"slangThumb", u"مصغرة"},
+    {"slangThumb", u"صورة مصغرة"},
     {"slangThumbnail", u"صورة مصغرة"},
     {"slangTimeOut", u"انتهت المهلة"},
     {"slangTitle", u"عنوان"},

@@ -785,7 +785,7 @@ constexpr Row rows[] = {
     {"slangTarget", u"ターゲット"},
     {"slangTask", u"タスク"},
     {"slangTax", u"税金"},
-    {"slangTaxInvoice", u"適格請求書"},
+    {"slangTaxInvoice", u"税務用インボイス"},
     {"slangTechniques", u"技法"},
     {"slangTemplate", u"テンプレート"},
     {"slangTemplateName", u"テンプレート名"},
