@@ -35,7 +35,7 @@ constexpr Row rows[] = {
     {"slangAddToCart", u"Přidat do košíku"},
     {"slangAdmin", u"Admin"},
     {"slangAdministrator", u"Administrátor"},
-    {"slangAds", u"Reklamy"},
+    {"slangAds", u"Inzeráty"},
     {"slangAdvertising", u"Reklama"},
     {"slangAffiliates", u"Provizní partneři"},
     {"slangAfrikaans", u"Afrikánština"},

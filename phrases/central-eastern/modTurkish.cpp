@@ -35,7 +35,7 @@ constexpr Row rows[] = {
     {"slangAddToCart", u"Sepete ekle"},
     {"slangAdmin", u"Yönetim"},
     {"slangAdministrator", u"Yönetici"},
-    {"slangAds", u"Reklamlar"},
+    {"slangAds", u"Ilanlar"},
     {"slangAdvertising", u"Reklam"},
     {"slangAffiliates", u"Satis Ortaklari"},
     {"slangAfrikaans", u"Afrikaans"},

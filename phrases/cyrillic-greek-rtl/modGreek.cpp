@@ -35,7 +35,7 @@ constexpr Row rows[] = {
     {"slangAddToCart", u"Προσθήκη στο καλάθι"},
     {"slangAdmin", u"Διαχείριση"},
     {"slangAdministrator", u"Διαχειριστής"},
-    {"slangAds", u"Διαφημίσεις"},
+    {"slangAds", u"Αγγελίες"},
     {"slangAdvertising", u"Διαφήμιση"},
     {"slangAffiliates", u"Συνεργαζόμενες επιχειρήσεις"},
     {"slangAfrikaans", u"Αφρικάανς"},

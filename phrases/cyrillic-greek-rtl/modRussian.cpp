@@ -35,7 +35,7 @@ constexpr Row rows[] = {
     {"slangAddToCart", u"Добавить в корзину"},
     {"slangAdmin", u"Администратор"},
     {"slangAdministrator", u"Администратор"},
-    {"slangAds", u"Рекламные объявления"},
+    {"slangAds", u"Объявления"},
     {"slangAdvertising", u"Реклама"},
     {"slangAffiliates", u"Участники партнерской программы"},
     {"slangAfrikaans", u"Африкаанс"},
