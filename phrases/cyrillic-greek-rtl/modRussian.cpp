@@ -689,7 +689,7 @@ constexpr Row rows[] = {
     {"slangRegistration", u"Регистрация"},
     {"slangRememberPassword", u"Запомнить пароль"},
     {"slangReminder", u"Напоминание"},
-    {"slangRemote", u"Удаленный"},
+    {"slangRemote", u"Отдаленный"},
     {"slangRemoveSelected", u"Убрать выбранное"},
     {"slangRenew", u"Продлить"},
     {"slangRenewed", u"Продлено"},

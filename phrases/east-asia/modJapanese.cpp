@@ -447,7 +447,7 @@ constexpr Row rows[] = {
     {"slangLinks", u"リンク"},
     {"slangLinux", u"Linux"},
     {"slangList", u"一覧"},
-    {"slangListing", u"掲載情報"},
+    {"slangListing", u"項目"},
     {"slangLocation", u"場所"},
     {"slangLoggedAs", u"～としてログイン中"},
     {"slangLogin", u"ログイン"},
