@@ -95,6 +95,10 @@ TEST(LoadTest, WavesOfThreadsAndUnloadingLeaveNothingBehind) {
   const Footprint before;
   for (int wave = 0; wave < 20; ++wave) RunWave(site);
   const Footprint after;
+  for (const Footprint& each : {before, after}) {
+    std::cout << each.handles << " handles, " << each.freeTlsIndexes << " free TLS and "
+              << each.freeFlsIndexes << " free FLS indexes, " << each.heapBytes << " heap bytes\n";
+  }
   EXPECT_EQ(after.handles, before.handles);
   EXPECT_EQ(after.freeTlsIndexes, before.freeTlsIndexes);
   EXPECT_EQ(after.freeFlsIndexes, before.freeFlsIndexes);
