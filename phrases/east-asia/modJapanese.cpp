@@ -415,7 +415,7 @@ constexpr Row rows[] = {
     {"slangJobs", u"求人情報"},
     {"slangJoin", u"参加する"},
     {"slangKeep", u"保持"},
-    {"slangKey", u"ライセンスキー"},
+    {"slangKey", u"キー"},
     {"slangKeycode", u"キーコード"},
     {"slangKeywords", u"キーワード"},
     {"slangKorean", u"韓国語"},
