@@ -37,7 +37,7 @@ constexpr Row rows[] = {
     {"slangAdministrator", u"Διαχειριστής"},
     {"slangAds", u"Αγγελίες"},
     {"slangAdvertising", u"Διαφήμιση"},
-    {"slangAffiliates", u"Συνεργαζόμενες επιχειρήσεις"},
+    {"slangAffiliates", u"Συνεργάτες με προμήθεια"},
     {"slangAfrikaans", u"Αφρικάανς"},
     {"slangAgents", u"Αντιπρόσωποι"},
     {"slangAgreement", u"Συμφωνία"},

@@ -37,7 +37,7 @@ constexpr Row rows[] = {
     {"slangAdministrator", u"관리자"},
     {"slangAds", u"광고"},
     {"slangAdvertising", u"광고"},
-    {"slangAffiliates", u"제휴사"},
+    {"slangAffiliates", u"제휴 마케팅 파트너"},
     {"slangAfrikaans", u"아프리칸스어"},
     {"slangAgents", u"대리점"},
     {"slangAgreement", u"계약서"},
