@@ -315,7 +315,7 @@ constexpr Row rows[] = {
     {"slangFifthChoice", u"5de keuse"},
     {"slangFile", u"Lêer"},
     {"slangFileNotHere", u"Lêer aangevra is nie meer beskikbaar vir aflaai nie. "},
-    {"slangFileUploaded", u"Dokument is opgelaai"},
+    {"slangFileUploaded", u"Oplaai voltooi"},
     {"slangFind", u"Vind"},
     {"slangFinish", u"Voltooi"},
     {"slangFirefox", u"Firefox"},
