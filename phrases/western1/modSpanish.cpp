@@ -290,7 +290,7 @@ constexpr Row rows[] = {
     {"slangEncryption", u"Cifrado"},
     {"slangEnd", u"Fin"},
     {"slangEnglish", u"Inglés"},
-    {"slangEntry", u"Registro"},
+    {"slangEntry", u"Entrada"},
     {"slangEquipment", u"Equipamiento"},
     {"slangError", u"Error"},
     {"slangError01", u"Es posible que esta cuenta esté pendiente de validación. "},

@@ -290,7 +290,7 @@ constexpr Row rows[] = {
     {"slangEncryption", u"Encriptação"},
     {"slangEnd", u"Fim"},
     {"slangEnglish", u"Inglês"},
-    {"slangEntry", u"Registo"},
+    {"slangEntry", u"Entrada"},
     {"slangEquipment", u"Equipamento"},
     {"slangError", u"Erro"},
     {"slangError01", u"Esta conta poderá estar a aguardar validação. "},
