@@ -869,7 +869,7 @@ constexpr Row rows[] = {
     {"slangWelcome", u"Welkom"},
     {"slangWelcome01", u"Oplaai van beelde"},
     {"slangWelcome02", u"Alle beelde word na JPG omgeskakel en die grootte word by die maksimum breedte/hoogte in die webwerf se instellings aangepas."},
-    {"slangWelcome03", u"Die dokument is opgelaai"},
+    {"slangWelcome03", u"Die oplaai is voltooi"},
     {"slangWelcome04", u"Dokumente in Microsoft Word-, Excel-, PowerPoint- en Adobe PDF-formaat kan opgelaai word. "},
     {"slangWelcome05", u"Dokumente wat met OpenOffice geskep is, behoort nie hier gebruik te word nie. "},
     {"slangWelcome06", u"Klik op die 'Registreer'-knoppie om 'n rekening te skep. "},
