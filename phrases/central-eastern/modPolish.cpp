@@ -35,7 +35,7 @@ constexpr Row rows[] = {
     {"slangAddToCart", u"Dodaj do koszyka"},
     {"slangAdmin", u"Administrator"},
     {"slangAdministrator", u"Administrator"},
-    {"slangAds", u"Reklamy"},
+    {"slangAds", u"Ogloszenia"},
     {"slangAdvertising", u"Reklama"},
     {"slangAffiliates", u"Partnerzy afiliacyjni"},
     {"slangAfrikaans", u"mieszkańcy Afryki "},
