@@ -1,7 +1,6 @@
 #include "component/com/Registration.h"
 
 #include <memory>
-#include <optional>
 
 #include "component/com/Classes.h"
 #include "component/com/Module.h"
@@ -32,16 +31,16 @@ Text InterfaceKey(const ComClass& comClass) {
 Text LibraryKey() { return u"TypeLib\\" + GuidText(LIBID_ZelmoraTranslate); }
 Text LibraryKey(TextView platform) { return LibraryKey() + u"\\1.0\\0\\" + Text(platform); }
 
-// Nothing if the key does not exist.
-std::optional<Key> Open(const Text& key, REGSAM access) {
+// Null if the key does not exist.
+Key Open(const Text& key, REGSAM access) {
   HKEY opened;
   const LSTATUS status = RegOpenKeyExW(HKEY_CLASSES_ROOT, Wide(key.c_str()), 0, access, &opened);
-  if (status == ERROR_FILE_NOT_FOUND) return {};
+  if (status == ERROR_FILE_NOT_FOUND) return {nullptr, RegCloseKey};
   Check(HRESULT_FROM_WIN32(status), u"Opening the registry key", key);
-  return Key(opened, RegCloseKey);
+  return {opened, RegCloseKey};
 }
 
-bool Exists(const Text& key, REGSAM view = 0) { return Open(key, KEY_READ | view).has_value(); }
+bool Exists(const Text& key, REGSAM view = 0) { return Open(key, KEY_READ | view) != nullptr; }
 
 void SetValue(const Text& key, const wchar_t* name, const Text& value) {
   const LSTATUS status = RegSetKeyValueW(HKEY_CLASSES_ROOT, Wide(key.c_str()), name, REG_SZ,
@@ -50,9 +49,9 @@ void SetValue(const Text& key, const wchar_t* name, const Text& value) {
 }
 
 void DeleteKey(const Text& key, REGSAM view = 0) {
-  const auto opened = Open(key, DELETE | KEY_READ | KEY_WRITE | view);
+  const Key opened = Open(key, DELETE | KEY_READ | KEY_WRITE | view);
   if (!opened) return;
-  LSTATUS status = RegDeleteTreeW(opened->get(), nullptr);
+  LSTATUS status = RegDeleteTreeW(opened.get(), nullptr);
   if (status == ERROR_SUCCESS) {
     status = RegDeleteKeyExW(HKEY_CLASSES_ROOT, Wide(key.c_str()), view, 0);
   }
