@@ -882,7 +882,7 @@ constexpr Row rows[] = {
     {"slangWelcome13", u"קרא את מדריך המשתמש למחברים."},
     {"slangWelcome14", u"קרא את מדריך המשתמש לקוראים. "},
     {"slangWelcome15", u"קרא את מדריך המשתמש של DRM page maker. "},
-    {"slangWelcome16", u"הורד את תוכנת ה DRM client software "},
+    {"slangWelcome16", u"הורד את ה DRM client software "},
     {"slangWelcome17", u"שלח שוב את הקישור לאימות הדואר האלקטרוני. "},
     {"slangWelcome18", u"שלח שוב את פרטי ההתחברות שלי. "},
     {"slangWholesale", u"סיטונאות"},

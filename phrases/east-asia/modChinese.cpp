@@ -667,7 +667,7 @@ constexpr Row rows[] = {
     {"slangPrint", u"打印"},
     {"slangPrinters", u"打印机"},
     {"slangPrintLimit", u"打印次数上限"},
-    {"slangPrivate", u"私密"},
+    {"slangPrivate", u"私人"},
     {"slangPrize", u"奖品"},
     {"slangProduct", u"产品"},
     {"slangProducts", u"产品"},

@@ -156,7 +156,7 @@ constexpr Row rows[] = {
     {"slangContinueShopping", u"쇼핑 계속하기"},
     {"slangContract", u"계약"},
     {"slangConvert", u"변환"},
-    {"slangConverterFor", u"변환 대상: "},
+    {"slangConverterFor", u"다음 형식용 변환기: "},
     {"slangCookies", u"쿠키"},
     {"slangCopy", u"복사"},
     {"slangCopyProtect", u"복사 방지"},

@@ -683,7 +683,7 @@ constexpr Row rows[] = {
     {"slangRealEstate", u"Hartanah"},
     {"slangRealism", u"Realisme"},
     {"slangRecalculate", u"Kira semula"},
-    {"slangRecent", u"Baru-baru ini"},
+    {"slangRecent", u"Terbaru"},
     {"slangRecordUpdated", u"Rekod telah dikemas kini"},
     {"slangRegister", u"Daftar"},
     {"slangRegistration", u"Pendaftaran"},

@@ -344,7 +344,7 @@ constexpr Row rows[] = {
     {"slangGram", u"กรัม"},
     {"slangGreek", u"ภาษากรีก"},
     {"slangGroups", u"กลุ่ม"},
-    {"slangGuest", u"ผู้ใช้ทั่วไป"},
+    {"slangGuest", u"ผู้เยี่ยมชม"},
     {"slangGuestbook", u"สมุดเยี่ยม"},
     {"slangGuide", u"คำแนะนำ"},
     {"slangHardDrives", u"ฮาร์ดไดรฟ์"},

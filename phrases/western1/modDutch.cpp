@@ -667,7 +667,7 @@ constexpr Row rows[] = {
     {"slangPrint", u"Afdrukken"},
     {"slangPrinters", u"Printers"},
     {"slangPrintLimit", u"Afdruklimiet"},
-    {"slangPrivate", u"Niet openbaar"},
+    {"slangPrivate", u"Prive"},
     {"slangPrize", u"Prijs"},
     {"slangProduct", u"Product"},
     {"slangProducts", u"Producten"},

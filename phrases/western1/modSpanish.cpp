@@ -61,7 +61,7 @@ constexpr Row rows[] = {
     {"slangApple", u"Apple"},
     {"slangAppliances", u"Electrodomésticos"},
     {"slangApproved", u"Aprobado"},
-    {"slangArabic", u"Idioma árabe"},
+    {"slangArabic", u"Arabe"},
     {"slangArt", u"Arte"},
     {"slangDravo", u"Dravo"},
     {"slangArtist", u"Artista"},

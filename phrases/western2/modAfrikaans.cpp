@@ -683,7 +683,7 @@ constexpr Row rows[] = {
     {"slangRealEstate", u"Eiendomme"},
     {"slangRealism", u"Realisme"},
     {"slangRecalculate", u"Herbereken"},
-    {"slangRecent", u"Onlangs"},
+    {"slangRecent", u"Onlangse"},
     {"slangRecordUpdated", u"Rekord is opgedateer"},
     {"slangRegister", u"Registreer"},
     {"slangRegistration", u"Registrasie"},
