@@ -80,7 +80,7 @@ constexpr Row rows[] = {
     {"slangBroadband", u"Ευρυζωνική σύνδεση"},
     {"slangBrowse", u"Πλοήγηση"},
     {"slangBuddy", u"Φίλος"},
-    {"slangBulletins", u"Ανακοινώσεις"},
+    {"slangBulletins", u"Ενημερωτικά δελτία"},
     {"slangBundle", u"Πακέτο"},
     {"slangBundleOffer", u"Συνδυάζοντας όλες τις άδειες σε ένα πρόγραμμα μπορείτε να εξοικονομήσετε 20% ή και περισσότερο"},
     {"slangBundleType1", u"Ξεχωριστό πρόγραμμα για κάθε άδεια"},

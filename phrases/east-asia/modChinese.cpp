@@ -80,7 +80,7 @@ constexpr Row rows[] = {
     {"slangBroadband", u"宽带"},
     {"slangBrowse", u"浏览"},
     {"slangBuddy", u"好友"},
-    {"slangBulletins", u"公告"},
+    {"slangBulletins", u"简报"},
     {"slangBundle", u"捆,束"},
     {"slangBundleOffer", u" 将所有许可证捆绑到一个程序中，可节省百分之二十或更多"},
     {"slangBundleType1", u"每个许可证各用一个程序"},

@@ -80,7 +80,7 @@ constexpr Row rows[] = {
     {"slangBroadband", u"บรอดแบนด์"},
     {"slangBrowse", u"เรียกดู"},
     {"slangBuddy", u"เพื่อน"},
-    {"slangBulletins", u"ข่าวประกาศ"},
+    {"slangBulletins", u"วารสาร"},
     {"slangBundle", u"แพ็กเกจ"},
     {"slangBundleOffer", u"การรวมใบอนุญาตทั้งหมดไว้ในโปรแกรมเดียวช่วยประหยัดได้ตั้งแต่ 20% ขึ้นไป"},
     {"slangBundleType1", u"แยกโปรแกรมสำหรับแต่ละใบอนุญาต"},

@@ -80,7 +80,7 @@ constexpr Row rows[] = {
     {"slangBroadband", u"Bredbånd"},
     {"slangBrowse", u"Browse"},
     {"slangBuddy", u"Venn"},
-    {"slangBulletins", u"Kunngjøringer"},
+    {"slangBulletins", u"Informasjonsskriv"},
     {"slangBundle", u"Pakke"},
     {"slangBundleOffer", u"Sammenslåing av lisenser i ett program kan spare 20% eller mer"},
     {"slangBundleType1", u"Eget program for hver lisens"},

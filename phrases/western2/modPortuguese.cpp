@@ -774,7 +774,7 @@ constexpr Row rows[] = {
     {"slangSubmit", u"Submeter"},
     {"slangSubscription", u"Subscrição"},
     {"slangSubTotal", u"Subtotal"},
-    {"slangSuburb", u"Localidade"},
+    {"slangSuburb", u"Bairro"},
     {"slangSummary", u"Resumo"},
     {"slangSuperceded", u"Substituído"},
     {"slangSupport", u"Suporte"},

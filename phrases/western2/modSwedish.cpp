@@ -774,7 +774,7 @@ constexpr Row rows[] = {
     {"slangSubmit", u"Skicka"},
     {"slangSubscription", u"Prenumeration"},
     {"slangSubTotal", u"Delsumma"},
-    {"slangSuburb", u"Postort"},
+    {"slangSuburb", u"Stadsdel"},
     {"slangSummary", u"Sammanfattning"},
     {"slangSuperceded", u"Ersatt"},
     {"slangSupport", u"Support"},
