@@ -402,7 +402,7 @@ constexpr Row rows[] = {
     {"slangItalian", u"Olasz"},
     {"slangItem", u"Termék"},
     {"slangItems", u"Termékek"},
-    {"slangItemsIn", u"Termékek itt:"},
+    {"slangItemsIn", u"Termékek ebben a kategóriában:"},
     {"slangJapanese", u"Japán"},
     {"slangJava", u"Java"},
     {"slangJavaCookies", u"JavaScript és sütik engedélyezve "},

@@ -402,7 +402,7 @@ constexpr Row rows[] = {
     {"slangItalian", u"Italyanca"},
     {"slangItem", u"Ürün"},
     {"slangItems", u"ürünler"},
-    {"slangItemsIn", u"Içindeki ürünler:"},
+    {"slangItemsIn", u"Kategorideki ürünler:"},
     {"slangJapanese", u"Japonca"},
     {"slangJava", u"Java"},
     {"slangJavaCookies", u"JavaScript ve çerezler etkin "},

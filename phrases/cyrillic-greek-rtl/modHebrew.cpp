@@ -402,7 +402,7 @@ constexpr Row rows[] = {
     {"slangItalian", u"אינטרנט"},
     {"slangItem", u"פריט"},
     {"slangItems", u"פריטים"},
-    {"slangItemsIn", u"פריטים בתוך"},
+    {"slangItemsIn", u"פריטים בקטגוריה"},
     {"slangJapanese", u"יפנית"},
     {"slangJava", u"ג'אווה"},
     {"slangJavaCookies", u"ג'אווה סקריפט ועוגיות מופעלים "},
