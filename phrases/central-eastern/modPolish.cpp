@@ -398,7 +398,7 @@ constexpr Row rows[] = {
     {"slangInvalidLogin", u"Niepoprawne dane logowania"},
     {"slangInvoice", u"Faktura"},
     {"slangIsInstalled", u" - zainstalowano "},
-    {"slangIsLessThanRequired", u" - wersja niższa niż wymagana"},
+    {"slangIsLessThanRequired", u" jest niższa niż wymagana"},
     {"slangItalian", u"Wloski"},
     {"slangItem", u"Pozycja"},
     {"slangItems", u"Pozycje"},

@@ -561,7 +561,7 @@ constexpr Row rows[] = {
     {"slangOrder27", u" e ithal malidir ve bu sebeple yerel vergilerden muaftir."},
     {"slangOrder28", u"Bu siparisin ödemesi daha önce yapilmis görünüyor. "},
     {"slangOrder29", u"Bu siparis için ödeme bekleniyor. "},
-    {"slangOrder30", u" adli ürün, ödemeniz alindiginda e-posta adresinize gönderilecektir."},
+    {"slangOrder30", u" ödemeniz alindiginda e-posta adresinize gönderilecektir."},
     {"slangOrder31", u"Lütfen siparisinizi dikkatle kontrol edin. Ödemeden sonra degisiklik yapilamaz."},
     {"slangOrder32", u"Tüm satin alma islemleri su kosullarimiza tabidir: "},
     {"slangOrder33", u"Bu siparisi vererek satis kosullarini kabul etmis olursunuz. "},

@@ -557,7 +557,7 @@ constexpr Row rows[] = {
     {"slangOrder23", u"Bedrijf om te licentiëren"},
     {"slangOrder24", u"Domein om te licentiëren"},
     {"slangOrder25", u"Voor het bestellen van sommige producten kan een ondertekende licentieovereenkomst vereist zijn. "},
-    {"slangOrder26", u"Deze bestelling wordt ingevoerd in "},
+    {"slangOrder26", u"Deze bestelling wordt ingevoerd in het volgende land: "},
     {"slangOrder27", u" en is daarom vrijgesteld van lokale belastingen. "},
     {"slangOrder28", u"Deze bestelling lijkt al te zijn betaald. "},
     {"slangOrder29", u"Deze bestelling is in afwachting van betaling. "},

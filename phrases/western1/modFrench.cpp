@@ -398,7 +398,7 @@ constexpr Row rows[] = {
     {"slangInvalidLogin", u"Identifiants non valides"},
     {"slangInvoice", u"Facture"},
     {"slangIsInstalled", u" est installé "},
-    {"slangIsLessThanRequired", u" est inférieur au minimum requis "},
+    {"slangIsLessThanRequired", u" est inférieure au minimum requis "},
     {"slangItalian", u"Italien"},
     {"slangItem", u"Article"},
     {"slangItems", u"Articles"},

@@ -557,7 +557,7 @@ constexpr Row rows[] = {
     {"slangOrder23", u"Maatskappy wat gelisensieer moet word"},
     {"slangOrder24", u"Domein wat gelisensieer moet word"},
     {"slangOrder25", u"Bestellings vir sekere produkte mag 'n getekende lisensiëringsooreenkoms vereis."},
-    {"slangOrder26", u"Hierdie bestelling geld as invoer na "},
+    {"slangOrder26", u"Hierdie bestelling geld as invoer na die volgende land: "},
     {"slangOrder27", u" en is daarom van plaaslike belasting vrygestel."},
     {"slangOrder28", u"Dit lyk of hierdie bestelling reeds betaal is. "},
     {"slangOrder29", u"Hierdie bestelling wag op betaling. "},

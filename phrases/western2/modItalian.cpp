@@ -557,7 +557,7 @@ constexpr Row rows[] = {
     {"slangOrder23", u"Società a cui intestare la licenza"},
     {"slangOrder24", u"Dominio da associare alla licenza"},
     {"slangOrder25", u"Per ordinare alcuni prodotti potrebbe essere necessario un contratto di licenza firmato."},
-    {"slangOrder26", u"Questo ordine costituisce un'importazione in "},
+    {"slangOrder26", u"Questo ordine costituisce un'importazione nel seguente paese: "},
     {"slangOrder27", u" ed è pertanto esente dalle imposte locali."},
     {"slangOrder28", u"Questo ordine sembra gia' essere stato pagato. "},
     {"slangOrder29", u"Questo ordine è in attesa di pagamento. "},

@@ -557,7 +557,7 @@ constexpr Row rows[] = {
     {"slangOrder23", u"Empresa a licenciar"},
     {"slangOrder24", u"Domínio a licenciar"},
     {"slangOrder25", u"As encomendas de alguns produtos podem exigir um contrato de licença assinado."},
-    {"slangOrder26", u"Esta encomenda é uma importação para "},
+    {"slangOrder26", u"Esta encomenda é uma importação para o seguinte país: "},
     {"slangOrder27", u" e, por isso, está isenta de impostos locais."},
     {"slangOrder28", u"Esta encomenda parece já ter sido paga. "},
     {"slangOrder29", u"Esta encomenda aguarda pagamento. "},
