@@ -173,7 +173,7 @@ constexpr Row rows[] = {
     {"slangFerrolinReport08", u"请避免使用工具栏上的后退/前进按钮"},
     {"slangFerrolinReport09", u"需要启用JavaScript和cookie"},
     {"slangFerrolinReport10", u"需要安装并启用Java1.4或更高版本"},
-    {"slangFerrolinReport11", u"如果您已检查以上各项但仍需诊断"},
+    {"slangFerrolinReport11", u"如果您已检查以上各项但仍需诊断，请点击"},
     {"slangFerrolinReport12", u"诊断并发送报告"},
     {"slangFerrolinReport13", u"Internet Explorer可能需要在重新启动之前Ferrolin可被用来作为管理加载项"},
     {"slangFerrolinReport14", u"需要注意的错误已在上方突出显示"},

@@ -180,7 +180,7 @@ constexpr Row rows[] = {
     {"slangFerrolinReport15", u"ActiveXやスクリプトの確認画面でOKをクリックしないと、このエラーが発生することがあります。"},
     {"slangFerrolinReport16", u"コピー保護されたコンテンツの閲覧に必要なプラグインがエラーを検出したため、このサイトに転送されました。"},
     {"slangFerrolinReport17", u"順にクリックして進むと、ブラウザの問題点を診断できます。"},
-    {"slangFerrolinReport18", u"ブラウザの設定を修正した後、コピー保護されたページに戻るには、こちらをクリックしてください。"},
+    {"slangFerrolinReport18", u"ブラウザの設定を修正した後、コピー保護されたページに戻るには、次のリンクをクリックしてください。"},
     {"slangFerrolinReport19", u"メッセージはサポートチームに送信されました。 "},
     {"slangFerrolinReport20", u"pluginの新しいバージョンをご利用いただけます。"},
     {"slangFerrolinReport21", u"ウェブサイトが古いバージョンを使用している可能性があります。"},
