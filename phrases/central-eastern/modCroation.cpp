@@ -439,7 +439,7 @@ constexpr Row rows[] = {
     {"slangLicenceRequired", u"Potrebna je licenca"},
     {"slangLicences", u"Licence"},
     {"slangLicencesRequired", u"Potrebne licence"},
-    {"slangLicensedForUse", u"Korisnik licence: "},
+    {"slangLicensedForUse", u"Nositelj licence: "},
     {"slangLicensee", u"Nositelj licence"},
     {"slangLicensing", u"Licenciranje"},
     {"slangLicensingAgreement", u"Ugovor o licenci"},

@@ -439,7 +439,7 @@ constexpr Row rows[] = {
     {"slangLicenceRequired", u"Требуется лицензия"},
     {"slangLicences", u"Лицензии"},
     {"slangLicencesRequired", u"Требуются лицензии"},
-    {"slangLicensedForUse", u"Лицензия на использование выдана: "},
+    {"slangLicensedForUse", u"Лицензиат: "},
     {"slangLicensee", u"Лицензиат"},
     {"slangLicensing", u"Лицензирование"},
     {"slangLicensingAgreement", u"Лицензионное соглашение"},
