@@ -683,7 +683,7 @@ constexpr Row rows[] = {
     {"slangRealEstate", u"عقارات"},
     {"slangRealism", u"الواقعية"},
     {"slangRecalculate", u"إعادة الحساب"},
-    {"slangRecent", u"الأحدث"},
+    {"slangRecent", u"المضافة مؤخرا"},
     {"slangRecordUpdated", u"تم تحديث السجل"},
     {"slangRegister", u"سجل"},
     {"slangRegistration", u"تسجيل"},

@@ -683,7 +683,7 @@ constexpr Row rows[] = {
     {"slangRealEstate", u"Hartanah"},
     {"slangRealism", u"Realisme"},
     {"slangRecalculate", u"Kira semula"},
-    {"slangRecent", u"Terbaru"},
+    {"slangRecent", u"Baru ditambah"},
     {"slangRecordUpdated", u"Rekod telah dikemas kini"},
     {"slangRegister", u"Daftar"},
     {"slangRegistration", u"Pendaftaran"},

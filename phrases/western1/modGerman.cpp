@@ -683,7 +683,7 @@ constexpr Row rows[] = {
     {"slangRealEstate", u"Immobilien"},
     {"slangRealism", u"Realismus"},
     {"slangRecalculate", u"Neu berechnen"},
-    {"slangRecent", u"Neueste"},
+    {"slangRecent", u"Letzte Einträge"},
     {"slangRecordUpdated", u"Eintrag aktualisiert"},
     {"slangRegister", u"Registrieren"},
     {"slangRegistration", u"Registrierung"},
